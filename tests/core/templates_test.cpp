@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "entries/diarywalk.h"
 #include "entries/entryfiles.h"
@@ -89,10 +90,108 @@ TEST(Templates, UnknownPlaceholdersAndFilledValuesStayAsWritten) {
       {"{{date}}", "{D}"},
       {"{tab}{date}", "{date}D"},  // a value is never filled again
       {"}{weekday}{", "}W{"},
+      {"{{{{date-short}{", "{{{d{"},
+      {"{date-short {date-shortest} {date-short}", "{date-short {date-shortest} d"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FillTemplate(QString::fromUtf8(c.text), values), QString::fromUtf8(c.filled))
         << c.text;
+  }
+}
+
+// What the templates window marks: every brace that "create" leaves as it is written.
+TEST(Templates, TheBracesLeftUnfilledAreNamed) {
+  const struct {
+    const char* text;
+    std::vector<const char*> left;
+  } cases[] = {
+      {"{date} {tab}", {}},          {"{mood} {Date} {date }", {"{mood}", "{Date}", "{date }"}},
+      {"{{date}}", {"{", "}"}},      {"{date\n}", {"{date", "}"}},
+      {"}{weekday}{ ", {"}", "{ "}}, {"{a{b}", {"{a", "{b}"}},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    std::vector<QString> left;
+    for (const auto& [start, length] : UnfilledBraces(text))
+      left.push_back(text.mid(start, length));
+    std::vector<QString> wanted;
+    for (const char* w : c.left) wanted.push_back(QString::fromUtf8(w));
+    EXPECT_EQ(left, wanted) << c.text;
+  }
+}
+
+// A template comes from the diary alone: a link out of it, or a folder of templates that is a
+// link, is never read (nor written through), whatever it leads to.
+TEST(Templates, ATemplateIsReadOnlyAsARegularFileInsideTheDiary) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& diary, const std::string& outside)> make;
+    const char* error;  // nullptr: read
+  } cases[] = {
+      {"a file",
+       [](const std::string& d, const std::string&) { WriteFile(d + "/templates/all.txt", "x"); },
+       nullptr},
+      {"a link to a file outside",
+       [](const std::string& d, const std::string& o) {
+         std::filesystem::create_symlink(o + "/secret", d + "/templates/all.txt");
+       },
+       "outside the diary"},
+      {"a link to a device",
+       [](const std::string& d, const std::string&) {
+         std::filesystem::create_symlink("/dev/zero", d + "/templates/all.txt");
+       },
+       "outside the diary"},
+      {"a link to an entry of the diary",
+       [](const std::string& d, const std::string&) {
+         std::filesystem::create_directories(d + "/2004/2");
+         WriteFile(d + "/2004/2/4_0.txt", "x");
+         std::filesystem::create_symlink("../2004/2/4_0.txt", d + "/templates/all.txt");
+       },
+       nullptr},
+      {"a folder of templates that links out",
+       [](const std::string& d, const std::string& o) {
+         std::filesystem::remove(d + "/templates");
+         WriteFile(o + "/all.txt", "x");
+         std::filesystem::create_symlink(o, d + "/templates");
+       },
+       "is a link"},
+      {"a folder of templates that links in",
+       [](const std::string& d, const std::string&) {
+         std::filesystem::remove(d + "/templates");
+         std::filesystem::create_directories(d + "/mine");
+         WriteFile(d + "/mine/all.txt", "x");
+         std::filesystem::create_symlink("mine", d + "/templates");
+       },
+       "is a link"},
+      {"a page",
+       [](const std::string& d, const std::string&) {
+         WriteFile(d + "/templates/all.txt", std::string(kTemplateLimit, '{'));
+       },
+       nullptr},
+      {"more than a page",
+       [](const std::string& d, const std::string&) {
+         WriteFile(d + "/templates/all.txt", std::string(kTemplateLimit + 1, 'x'));
+       },
+       "a page, not a book"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    TempDir outside;
+    WriteFile(outside / "secret", "-----BEGIN OPENSSH PRIVATE KEY-----");
+    std::filesystem::create_directory(TemplateFolder(dir.path()));
+    c.make(dir.path(), outside.path());
+    const TemplateText read = ReadTemplate(dir.path(), TemplatePath(dir.path(), {}));
+    EXPECT_EQ(read.ok, c.error == nullptr) << read.error;
+    if (c.error != nullptr) {
+      EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+    }
+    // "create": reported as a template that cannot be used, the entry starting empty.
+    const NewEntryTemplate start =
+        TemplateForNewEntry(dir.path(), kWednesday, 0, QStringLiteral("Diary"), QLocale::c());
+    EXPECT_TRUE(start.choice.found);
+    EXPECT_EQ(start.text.ok, c.error == nullptr);
+    EXPECT_FALSE(start.text.text.contains(QStringLiteral("PRIVATE KEY")));
   }
 }
 
@@ -127,12 +226,13 @@ TEST(Templates, AFolderOrAnUnreadableFileInItsPlaceIsAFailureThatSaysWhy) {
   TempDir dir;
   const std::string folder = TemplateFolder(dir.path());
   std::filesystem::create_directories(folder + "/all.txt");
-  EXPECT_NE(ReadTemplate(folder + "/all.txt").error.find("not a regular file"), std::string::npos);
-  EXPECT_TRUE(ReadTemplate(folder + "/sunday.txt").missing);
+  EXPECT_NE(ReadTemplate(dir.path(), folder + "/all.txt").error.find("not a regular file"),
+            std::string::npos);
+  EXPECT_TRUE(ReadTemplate(dir.path(), folder + "/sunday.txt").missing);
   REQUIRE_UNPRIVILEGED();
   WriteFile(folder + "/tab-0.txt", "x");
   ::chmod((folder + "/tab-0.txt").c_str(), 0);
-  const TemplateText read = ReadTemplate(folder + "/tab-0.txt");
+  const TemplateText read = ReadTemplate(dir.path(), folder + "/tab-0.txt");
   EXPECT_FALSE(read.ok || read.missing);
   EXPECT_NE(read.error.find("Permission denied"), std::string::npos);
   // A folder that may not be searched hides whether a template is there: that is reported too.
@@ -167,7 +267,7 @@ TEST(Templates, TemplatesAreSavedAtomicallyRemovedAndNeverTakenForDays) {
   EXPECT_EQ(testutil::Mode(TemplateFolder(dir.path()) + "/sunday.txt"), 0600u);
   EXPECT_EQ(testutil::Mode(TemplateFolder(dir.path())), 0700u);
   EXPECT_EQ(testutil::EntryCount(TemplateFolder(dir.path())), 1u);  // no temporary left
-  EXPECT_EQ(ReadTemplate(TemplateFolder(dir.path()) + "/sunday.txt").text,
+  EXPECT_EQ(ReadTemplate(dir.path(), TemplateFolder(dir.path()) + "/sunday.txt").text,
             QStringLiteral("Mass?\n{date}"));
   // The folder of templates holds no days: the walks over the diary pass it by.
   std::filesystem::create_directories(TemplateFolder(dir.path()) + "/2");
@@ -183,6 +283,19 @@ TEST(Templates, TemplatesAreSavedAtomicallyRemovedAndNeverTakenForDays) {
   EXPECT_FALSE(SaveTemplate(dir.path(), {}, QStringLiteral("mine")).ok);
   EXPECT_EQ(ReadFile(outside / "t.txt"), "theirs");
   EXPECT_FALSE(SaveTemplate(dir / "missing", {}, QStringLiteral("x")).ok);
+  // Nor is a folder of templates that is a link.
+  std::filesystem::remove_all(TemplateFolder(dir.path()));
+  std::filesystem::create_symlink(outside.path(), TemplateFolder(dir.path()));
+  const SaveOutcome through = SaveTemplate(dir.path(), sunday, QStringLiteral("mine"));
+  EXPECT_FALSE(through.ok);
+  EXPECT_NE(through.error.find("is a link"), std::string::npos) << through.error;
+  EXPECT_FALSE(testutil::Exists(outside / "sunday.txt"));
+  // A template is a page: a larger text is not saved.
+  TempDir other;
+  EXPECT_TRUE(SaveTemplate(other.path(), sunday, QString(kTemplateLimit, QLatin1Char('x'))).ok);
+  EXPECT_FALSE(
+      SaveTemplate(other.path(), sunday, QString(kTemplateLimit + 1, QLatin1Char('x'))).ok);
+  EXPECT_EQ(ReadFile(TemplateFolder(other.path()) + "/sunday.txt").size(), kTemplateLimit);
 }
 
 }  // namespace
